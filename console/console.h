@@ -1,0 +1,28 @@
+// What every program of the suite shares. Texts are printf formats, so "%%" shows one "%".
+#pragma once
+
+#include <initializer_list>
+
+void limparTela();
+
+void imprimirTexto(const char* texto);
+
+// Asks until the answer is a decimal number. The end of input ends the program with status 0.
+float perguntar(const char* pergunta);
+
+// The label holds one "%f".
+void imprimirResultado(const char* rotulo, float valor);
+
+// Waits for a key, or for a line when the input is not a terminal.
+void pausar();
+
+// Runs a file that lies beside this program and waits for its end. Always a program's last step.
+void iniciarPrograma(const char* arquivo);
+
+struct Opcao {
+    const char* linha;
+    const char* arquivo; // nullptr starts nothing
+};
+
+// Shows the menu until one of its options is chosen, then starts that option's program.
+void executarMenu(const char* topico, std::initializer_list<Opcao> opcoes);
