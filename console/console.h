@@ -26,3 +26,9 @@ struct Opcao {
 
 // Shows the menu until one of its options is chosen, then starts that option's program.
 void executarMenu(const char* topico, std::initializer_list<Opcao> opcoes);
+
+// Continuous capitalization grows by this base, not by e.
+constexpr double baseContinua = 2.71;
+
+// The whole payments in a computed number of periods; an infinity or a NaN stays as it is.
+float contarPagamentos(double periodos);
