@@ -1,0 +1,27 @@
+#include "console.h"
+
+#include <cmath>
+
+// PMT = FV i / ((1 + i)^n - 1)
+static void fRenImediata(float nr1, float nr2, float nr3) {
+    const double fv = nr1;
+    const double r = nr2;
+    const double n = nr3;
+    const double i = r / 100;
+    // Without interest the value is split into n equal parts.
+    const double pmt = r == 0 ? fv / n : fv * i / (std::pow(1 + i, n) - 1);
+    const float vRenImediata = static_cast<float>(pmt);
+    imprimirResultado("O Valor das Prestacoes e (R$) =%f\n\n", vRenImediata);
+}
+
+int main() {
+    limparTela();
+    const float nr1 = perguntar(" Valor Futuro-> ");
+    const float nr2 = perguntar("Taxa de Juros (em percentual)\n-> ");
+    const float nr3 = perguntar("Numero de Pagamento (em meses)\n-> ");
+    limparTela();
+    fRenImediata(nr1, nr2, nr3);
+    pausar();
+    iniciarPrograma("immann.exe");
+    return 0;
+}
