@@ -1,0 +1,29 @@
+#include "console.h"
+
+#include <cmath>
+
+// n = -log(1 - x) / log(1 + i), where x = i PV / ((1 + i) PMT)
+static void fRenAntecipad(float nr1, float nr2, float nr3) {
+    const double pv = nr1;
+    const double r = nr2;
+    const double pmt = nr3;
+    const double i = r / 100;
+    // From r, not the rounded i: x must be exactly 1 when the payment only covers the interest.
+    const double x = r * pv / ((100 + r) * pmt);
+    // Without interest the payments simply add up.
+    const double n = r == 0 ? pv / pmt : -std::log2(1 - x) / std::log2(1 + i);
+    const float vRenAntecipad = contarPagamentos(n);
+    imprimirResultado("O numero de pagamento e (em meses) =%f\n\n", vRenAntecipad);
+}
+
+int main() {
+    limparTela();
+    const float nr1 = perguntar(" Valor Presente-> ");
+    const float nr2 = perguntar("Taxa de Juros (em percentual)\n-> ");
+    const float nr3 = perguntar("Valor das Prestacoes (R$)\n-> ");
+    limparTela();
+    fRenAntecipad(nr1, nr2, nr3);
+    pausar();
+    iniciarPrograma("dueann.exe");
+    return 0;
+}

@@ -1,0 +1,27 @@
+#include "console.h"
+
+#include <cmath>
+
+// PMT = FV / s, where s = ((1 + i)^n - 1) / i * (1 + i)
+static void fRenAntecipad(float nr1, float nr2, float nr3) {
+    const double fv = nr1;
+    const double r = nr2;
+    const double n = nr3;
+    const double i = r / 100;
+    // Without interest the value is split into n equal parts.
+    const double s = r == 0 ? n : (std::pow(1 + i, n) - 1) / i * (1 + i);
+    const float vRenAntecipad = static_cast<float>(fv / s);
+    imprimirResultado("O Valor das Prestacoes e (R$) =%f\n\n", vRenAntecipad);
+}
+
+int main() {
+    limparTela();
+    const float nr1 = perguntar(" Valor Futuro-> ");
+    const float nr2 = perguntar("Taxa de Juros (em percentual)\n-> ");
+    const float nr3 = perguntar("Numero de Pagamento (em meses)\n-> ");
+    limparTela();
+    fRenAntecipad(nr1, nr2, nr3);
+    pausar();
+    iniciarPrograma("dueann.exe");
+    return 0;
+}
