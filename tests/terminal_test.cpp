@@ -1,0 +1,66 @@
+#include "harness.h"
+#include "texts.h"
+
+#include <gtest/gtest.h>
+
+// From the main menu to the prompt of simconv_year_month, three programs deep.
+static void goToAPrompt(Terminal& terminal) {
+    EXPECT_EQ(terminal.readUntil("12: "), cleared + screen("menu"));
+    terminal.type("9\n");
+    terminal.readUntil("5: ");
+    terminal.type("1\n");
+    EXPECT_EQ(terminal.readUntil("-> "), "1\n" + cleared + "Juros Simples Anual (em %)\n -> ");
+}
+
+static void goToAPause(Terminal& terminal) {
+    goToAPrompt(terminal);
+    terminal.type("12 left over\n");
+    EXPECT_EQ(terminal.readUntil(pauseMessage), "12 left over\n" + cleared +
+                                                    "Os Juros Simples Mensal e (%) =1.000000\n\n" +
+                                                    pauseMessage);
+}
+
+TEST(AtATerminal, OneKeyEndsThePauseUnseenAndLeavesNothingBehind) {
+    for (const std::string key : {"1", "\n", "\033", "\033[A", "\033[15~", "\xC3\xA7", "\x1A"}) {
+        SCOPED_TRACE(testing::PrintToString(key));
+        Terminal terminal(program("menu"));
+        goToAPause(terminal);
+        EXPECT_TRUE(terminal.staysSilent());
+        terminal.type(key);
+        EXPECT_EQ(terminal.readUntil("5: "), "\n" + cleared + screen("simconv"));
+        terminal.type("5\n");
+        ASSERT_EQ(terminal.readUntil(": "), "5\n" + cleared + screen("menu"));
+        terminal.type("12\n");
+        terminal.expectEnd();
+    }
+}
+
+TEST(AtATerminal, CtrlCAndCtrlDEndTheSuiteAndRestoreTheTerminal) {
+    const struct {
+        void (*goTo)(Terminal&);
+        std::string key;
+    } rows[] = {{goToAPause, ctrlC}, {goToAPrompt, ctrlC}, {goToAPrompt, ctrlD}};
+    for (const auto& row : rows) {
+        Terminal terminal(program("menu"));
+        row.goTo(terminal);
+        terminal.type(row.key);
+        terminal.expectEnd();
+    }
+}
+
+TEST(AtATerminal, ABadChoiceClearsAndRedraws) {
+    Terminal terminal(program("simcap"));
+    terminal.readUntil("5: ");
+    terminal.type("6\n");
+    EXPECT_EQ(terminal.readUntil("5: "), "6\n" + cleared + screen("simcap"));
+    terminal.type(ctrlD);
+    terminal.expectEnd();
+}
+
+TEST(AtATerminal, TheAccentedLetterIsUtf8) {
+    Terminal terminal(program("engecon_npv"));
+    terminal.type("1200 1\n");
+    terminal.readUntil("\n-> N\xC3\xBAmero de Meses da Aplicacao\n-> ");
+    terminal.type(ctrlD);
+    terminal.expectEnd();
+}
