@@ -119,25 +119,26 @@ TEST(Chain, AWalkThroughEveryTopicAndOut) {
     }
 }
 
-TEST(Chain, RandomNoiseAlwaysEndsCleanly) {
+using Noise = testing::TestWithParam<int>;
+INSTANTIATE_TEST_SUITE_P(Seed, Noise, testing::Values(1, 2, 3));
+
+TEST_P(Noise, AlwaysEndsCleanly) {
     // Bytes alone would hardly ever get past a prompt, so most of the noise is made of words.
     const std::string words[] = {"1",   "2",    "3",     "4",     "5",   "10", "0",         "-100",
                                  "0.5", "1e38", "1e-45", "-1e99", "1,5", "",   "4294967297"};
     const std::string separators[] = {"\n", "\n", "\r\n", " ", ""};
     for (const auto& entry : fs::directory_iterator(program("menu").parent_path())) {
         const fs::path& executable = entry.path();
-        for (unsigned seed = 1; seed <= 3; ++seed) {
-            SCOPED_TRACE(executable.filename().string() + ", seed " + std::to_string(seed));
-            const std::string salt = executable.stem().string() + std::to_string(seed);
-            std::seed_seq sequence(salt.begin(), salt.end());
-            std::mt19937 random(sequence);
-            std::string noise;
-            while (noise.size() < 200) {
-                noise += random() % 4 == 0 ? std::string(1, static_cast<char>(random()))
-                                           : words[random() % std::size(words)];
-                noise += separators[random() % std::size(separators)];
-            }
-            EXPECT_EQ(run(executable, noise).find("-nan"), std::string::npos);
+        SCOPED_TRACE(executable.filename());
+        const std::string salt = executable.stem().string() + std::to_string(GetParam());
+        std::seed_seq sequence(salt.begin(), salt.end());
+        std::mt19937 random(sequence);
+        std::string noise;
+        while (noise.size() < 200) {
+            noise += random() % 4 == 0 ? std::string(1, static_cast<char>(random()))
+                                       : words[random() % std::size(words)];
+            noise += separators[random() % std::size(separators)];
         }
+        EXPECT_EQ(run(executable, noise).find("-nan"), std::string::npos);
     }
 }
