@@ -4,7 +4,7 @@ TEST_DIR = build/test
 CMAKE_ARGS =
 JOBS = $(shell nproc)
 
-.PHONY: run test programs
+.PHONY: run test bench programs
 
 run: programs
 	@$(RUN_DIR)/bin/menu.exe
@@ -14,6 +14,10 @@ test:
 	cmake -S . -B $(TEST_DIR) $(CMAKE_ARGS)
 	cmake --build $(TEST_DIR) --parallel $(JOBS) -- --no-print-directory
 	ctest --test-dir $(TEST_DIR) --parallel $(JOBS) --output-on-failure --no-tests=error
+
+bench: programs
+	@cmake --build $(RUN_DIR) --target bench >$(RUN_DIR)/log
+	@$(RUN_DIR)/bench/bench
 
 # Silent unless it fails, and it leaves standard input to the menu.
 programs:
