@@ -37,6 +37,7 @@ static void pularBrancos() {
     while (restoDaLinha.find_first_not_of(brancos) == std::string_view::npos) {
         restoDaLinha = lerLinha();
         if (restoDaLinha.empty()) {
+            fecharLinhaNoTerminal();
             std::exit(0);
         }
     }

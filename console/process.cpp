@@ -1,4 +1,5 @@
 #include "console.h"
+#include "terminal.h"
 
 #include <climits>
 #include <csignal>
@@ -40,8 +41,9 @@ static bool executarEEsperar(char* caminho) {
         posix_spawn(&filho, caminho, nullptr, &atributos, argumentos, environ) == 0;
     posix_spawnattr_destroy(&atributos);
 
-    if (iniciou) {
-        waitpid(filho, nullptr, 0);
+    int estado = 0;
+    if (iniciou && waitpid(filho, &estado, 0) == filho && WIFSIGNALED(estado)) {
+        fecharLinhaNoTerminal();
     }
     return iniciou;
 }

@@ -17,6 +17,12 @@ bool saidaNoTerminal() {
     return isatty(STDOUT_FILENO);
 }
 
+void fecharLinhaNoTerminal() {
+    if (saidaNoTerminal()) {
+        std::putchar('\n');
+    }
+}
+
 std::string_view lerLinha() {
     static char* linha = nullptr;
     static size_t capacidade = 0;

@@ -44,6 +44,7 @@ TEST(AtATerminal, CtrlCAndCtrlDEndTheSuiteAndRestoreTheTerminal) {
         Terminal terminal(program("menu"));
         row.goTo(terminal);
         terminal.type(row.key);
+        terminal.readUntil("\n");
         terminal.expectEnd();
     }
 }
