@@ -102,7 +102,6 @@ void imprimirResultado(const char* rotulo, float valor) {
 
 void pausar() {
     const char* const mensagem = "Pressione qualquer tecla para continuar...";
-    restoDaLinha = {};
     if (entradaNoTerminal()) {
         esperarTecla(mensagem);
     } else {
