@@ -314,6 +314,8 @@ TEST(Calculators, ARateOfZero) {
 TEST(Calculators, CountsDropAPartPaymentButNoneToRounding) {
     expectRows({
         {"immann_count_pv", "89.70 0 29.90", "3.000000"},
+        {"immann_count_pv", "98.70 0 32.90", "3.000000"},
+        {"immann_count_pv", "-89.70 0 29.90", "-3.000000"},
         {"immann_count_pv", "1125.507690 1 100", "12.000000"},
         {"immann_count_pv", "1125.5 1 100", "11.000000"},
         {"immann_count_pv", "-50 1 100", "0.000000"},
@@ -352,6 +354,7 @@ TEST(Calculators, AmortizationBuildsOnRoundedValues) {
 TEST(Calculators, AnAmericanLoanOfExactlyOneInstallmentIsRepaid) {
     expectRows({
         {"amortsys_american", "8000 1 1.99", "8159.200195 159.199997 8000.000000 0.000000"},
+        {"amortsys_american", "1000 0 1", "10.000000 10.000000 0.000000 1000.000000"},
         {"amortsys_american", "1000 1.0000001 1", "10.000000 10.000000 0.000000 1000.000000"},
     });
 }

@@ -54,6 +54,8 @@ static int inputHolding(const std::string& typed, Input input) {
     std::signal(SIGQUIT, SIG_DFL);
     const rlimit outputSize = {64 << 20, 64 << 20};
     setrlimit(RLIMIT_FSIZE, &outputSize);
+    const rlimit noCoreFile = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCoreFile);
     alarm(patienceInSeconds);
     execl(executable.c_str(), executable.c_str(), nullptr);
     _exit(127);

@@ -35,11 +35,24 @@ TEST(AtATerminal, OneKeyEndsThePauseUnseenAndLeavesNothingBehind) {
     }
 }
 
-TEST(AtATerminal, CtrlCAndCtrlDEndTheSuiteAndRestoreTheTerminal) {
+TEST(AtATerminal, WhatIsTypedRightAfterAPlainKeyReachesTheMenu) {
+    Terminal terminal(program("menu"));
+    goToAPause(terminal);
+    terminal.type(" 5\n");
+    terminal.readUntil(screen("menu"));
+    terminal.type("12\n");
+    terminal.expectEnd();
+}
+
+TEST(AtATerminal, ControlKeysEndTheSuiteAndRestoreTheTerminal) {
+    const std::string ctrlBackslash = "\x1C";
     const struct {
         void (*goTo)(Terminal&);
         std::string key;
-    } rows[] = {{goToAPause, ctrlC}, {goToAPrompt, ctrlC}, {goToAPrompt, ctrlD}};
+    } rows[] = {{goToAPause, ctrlC},
+                {goToAPause, ctrlBackslash},
+                {goToAPrompt, ctrlC},
+                {goToAPrompt, ctrlD}};
     for (const auto& row : rows) {
         Terminal terminal(program("menu"));
         row.goTo(terminal);
@@ -54,6 +67,28 @@ TEST(AtATerminal, ABadChoiceClearsAndRedraws) {
     terminal.readUntil("5: ");
     terminal.type("6\n");
     EXPECT_EQ(terminal.readUntil("5: "), "6\n" + cleared + screen("simcap"));
+    terminal.type(ctrlD);
+    terminal.expectEnd();
+}
+
+TEST(AtATerminal, AnOptionWithoutCalculationClearsTheScreen) {
+    Terminal terminal(program("simcap"));
+    terminal.readUntil("5: ");
+    terminal.type("3\n");
+    EXPECT_EQ(terminal.readUntil("Este"), "3\n" + cleared + "Este");
+    terminal.readUntil(pauseMessage);
+    terminal.type(ctrlC);
+    terminal.expectEnd();
+}
+
+TEST(AtATerminal, OutputSentToAPipeStaysPlain) {
+    const Scratch directory;
+    directory.copyProgram("engecon_npv");
+    directory.writeProgram("start", "#!/bin/sh\n\"${0%/*}/engecon_npv.exe\" | cat\n");
+    Terminal terminal(directory.path / "start");
+    EXPECT_EQ(terminal.readUntil("-> "), " Valor Futuro Alcancado (R$)-> ");
+    terminal.type("1200 1\n");
+    terminal.readUntil("N\xFAmero");
     terminal.type(ctrlD);
     terminal.expectEnd();
 }
