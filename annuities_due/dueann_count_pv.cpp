@@ -8,8 +8,8 @@ static void fRenAntecipad(float nr1, float nr2, float nr3) {
     const double r = nr2;
     const double pmt = nr3;
     const double i = r / 100;
-    // From r, not the rounded i: x must be exactly 1 when the payment only covers the interest.
-    const double x = r * pv / ((100 + r) * pmt);
+    // A payment that only covers the interest never repays the loan: x is 1 and n is infinite.
+    const double x = fracaoDeJuros(r * pv, (100 + r) * pmt);
     // Without interest the payments simply add up.
     const double n = r == 0 ? pv / pmt : -std::log2(1 - x) / std::log2(1 + i);
     const float vRenAntecipad = contarPagamentos(n);

@@ -30,5 +30,8 @@ void executarMenu(const char* topico, std::initializer_list<Opcao> opcoes);
 // Continuous capitalization grows by this base, not by e.
 constexpr double baseContinua = 2.71;
 
+// The share of a payment that goes to interest: exactly 1 if the inputs can't tell the two apart.
+double fracaoDeJuros(double juros, double prestacao);
+
 // The whole payments in a computed number of periods; an infinity or a NaN stays as it is.
 float contarPagamentos(double periodos);

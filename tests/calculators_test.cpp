@@ -338,6 +338,17 @@ TEST(Calculators, CountsThatAreHugeEndlessOrUndefined) {
         {"immann_count_pv", "100 29 29", "inf"},
         {"immann_count_pv", "1000 10 50", "nan"},
         {"dueann_count_pv", "1100 10 100", "inf"},
+        // Only the interest is paid, at rates that binary can't hold exactly.
+        {"immann_count_pv", "1000 0.7 7", "inf"},
+        {"immann_count_pv", "1000 1.1 11", "inf"},
+        {"immann_count_pv", "100000 0.9 900", "inf"},
+        {"immann_count_pv", "1047.81 4.3 45.05583", "inf"}, // three roundings add up
+        {"dueann_count_pv", "1007 0.7 7", "inf"},
+        {"dueann_count_pv", "1011 1.1 11", "inf"},
+        // A little more or less than the interest.
+        {"immann_count_pv", "1000 0.7 7.01", "939.000000"},
+        {"immann_count_pv", "100000 1 1000.0003", "1507.000000"},
+        {"immann_count_pv", "100000 0.9 899.99", "nan"},
     });
 }
 
