@@ -247,7 +247,15 @@ TEST(Calculators, TermsAndGraceAreUsedAsTyped) {
         {"discnt_simbank", "1000 2.5 10", "991.666687"},
         {"discnt_simtrue", "1000 2 -30", "1020.408142"},
         {"immann_pv_grace", "100 1 12 2.5", "1097.855225"},
+        {"immann_fv_grace", "1000 1 12 6.5", "13529.878906"},
+        {"immann_pmt_pv_grace", "1000 1 12 6.5", "94.785179"},
+        {"immann_pmt_fv_grace", "1000 1 12 6.5", "73.910492"},
+        {"dueann_pv_grace", "1000 1 12 6.5", "10655.673828"},
+        {"dueann_pmt_pv_grace", "1000 1 12 6.5", "93.846710"},
+        {"dueann_pmt_fv_grace", "1000 1 12 6.5", "73.178703"},
         {"dueann_fv_grace", "100 1 12 -3", "1243.260742"},
+        {"splitcap_pv", "2500 2.5 10 0", "1952.995972"},
+        {"splitcap_rate", "1150 1000 3 0", "5.000000"},
         {"amortsys_sac", "1000 2.5 1", "410.000000 10.000000 400.000000 600.000000"},
     });
 }
@@ -275,6 +283,7 @@ TEST(Calculators, AFractionOfAMonthIsDiscountedToo) {
 TEST(Calculators, ContinuousRateAndTerm) {
     expectRows({
         {"contcap_term", "150 100 2", "21.000000"},
+        {"contcap_term", "12000 100 4.9", "99.000000"}, // 98 with the base e
         {"contcap_term", "104.068375 100 1", "4.000000"},
         {"contcap_term", "100 200 1", "-69.000000"},
         // 2.71 to these powers is beyond a double.
@@ -308,6 +317,14 @@ TEST(Calculators, ARateOfZero) {
         {"amortsys_price", "1000 10 0", "100.000000 0.000000 100.000000 900.000000"},
         {"amortsys_sam", "1000 10 0", "100.000000 0.000000 100.000000 900.000000"},
         {"amortsys_german", "1000 10 0", "100.000000 0.000000 100.000000 900.000000"},
+    });
+}
+
+TEST(Calculators, ANegativeRateIsNotARateOfZero) {
+    expectRows({
+        {"immann_pv", "250 -0.7 10.5", "2733.812256"},
+        {"dueann_pmt_fv", "4800 -0.3 18.5", "267.138184"},
+        {"immann_count_pv", "1000 -0.7 30", "29.000000"},
     });
 }
 
