@@ -49,9 +49,10 @@ static int inputHolding(const std::string& typed, Input input) {
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
     dup2(errors, STDERR_FILENO);
-    // Tests run in the background inherit these as ignored.
+    // Tests run in the background or under nohup inherit these as ignored.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGQUIT, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
     const rlimit outputSize = {64 << 20, 64 << 20};
     setrlimit(RLIMIT_FSIZE, &outputSize);
     const rlimit noCoreFile = {0, 0};
@@ -156,6 +157,19 @@ bool Terminal::staysSilent() const {
 
 void Terminal::expectEnd() {
     expectCleanEnd(child, errors, "");
+    expectInitialMode();
+}
+
+void Terminal::expectEndBy(int signal) {
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+    EXPECT_EQ(readAndClose(errors), "");
+    expectInitialMode();
+}
+
+void Terminal::expectInitialMode() const {
     termios mode{};
     tcgetattr(master, &mode);
     EXPECT_EQ(mode.c_lflag, initialMode.c_lflag);

@@ -1,8 +1,8 @@
 // Runs the real executables, from a script or at a pseudo-terminal.
 //
-// Every run must end in time, with status 0 and nothing unexpected on standard error. A whole
-// chain shares that stream, which is how a sanitizer report fails a test although the programs
-// above the faulty one hide its exit status.
+// Every run must end in time, with status 0 unless the test kills it, and nothing unexpected on
+// standard error. A whole chain shares that stream, which is how a sanitizer report fails a test
+// although the programs above the faulty one hide its exit status.
 #pragma once
 
 #include <filesystem>
@@ -47,8 +47,12 @@ public:
     bool staysSilent() const;
     // The chain must end cleanly and leave the terminal as it found it.
     void expectEnd();
+    // Sends the signal to the first program, which must die of it and restore the terminal.
+    void expectEndBy(int signal);
 
 private:
+    void expectInitialMode() const;
+
     int master = -1;
     int errors = -1;
     pid_t child = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 // From the main menu to the prompt of simconv_year_month, three programs deep.
 static void goToAPrompt(Terminal& terminal) {
     EXPECT_EQ(terminal.readUntil("12: "), cleared + screen("menu"));
@@ -44,6 +46,13 @@ TEST(AtATerminal, WhatIsTypedRightAfterAPlainKeyReachesTheMenu) {
     terminal.expectEnd();
 }
 
+TEST(AtATerminal, APastedDialogueOutlivesThePause) {
+    Terminal terminal(program("simconv_year_month"));
+    terminal.type("12\n\n5\n12\n");
+    terminal.readUntil(paused + cleared + screen("simconv") + cleared + screen("menu"));
+    terminal.expectEnd();
+}
+
 TEST(AtATerminal, ControlKeysEndTheSuiteAndRestoreTheTerminal) {
     const std::string ctrlBackslash = "\x1C";
     const struct {
@@ -59,6 +68,16 @@ TEST(AtATerminal, ControlKeysEndTheSuiteAndRestoreTheTerminal) {
         terminal.type(row.key);
         terminal.readUntil("\n");
         terminal.expectEnd();
+    }
+}
+
+TEST(AtATerminal, ASignalAtThePauseRestoresTheTerminal) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        Terminal terminal(program("simconv_year_month"));
+        terminal.type("12\n");
+        terminal.readUntil(pauseMessage);
+        terminal.expectEndBy(signal);
     }
 }
 
@@ -81,14 +100,19 @@ TEST(AtATerminal, AnOptionWithoutCalculationClearsTheScreen) {
     terminal.expectEnd();
 }
 
-TEST(AtATerminal, OutputSentToAPipeStaysPlain) {
+TEST(AtATerminal, OutputSentToAPipeStaysPlainAndOneKeyStillEndsThePause) {
     const Scratch directory;
     directory.copyProgram("engecon_npv");
+    directory.copyProgram("engecon");
     directory.writeProgram("start", "#!/bin/sh\n\"${0%/*}/engecon_npv.exe\" | cat\n");
     Terminal terminal(directory.path / "start");
     EXPECT_EQ(terminal.readUntil("-> "), " Valor Futuro Alcancado (R$)-> ");
     terminal.type("1200 1\n");
     terminal.readUntil("N\xFAmero");
+    terminal.type("12 1000\n");
+    terminal.readUntil(pauseMessage);
+    terminal.type("x");
+    EXPECT_EQ(terminal.readUntil("5: "), "\n" + screen("engecon"));
     terminal.type(ctrlD);
     terminal.expectEnd();
 }
