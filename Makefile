@@ -19,9 +19,12 @@ bench: programs
 	@cmake --build $(RUN_DIR) --target bench >$(RUN_DIR)/log
 	@$(RUN_DIR)/bench/bench
 
-# Silent unless it fails, and it leaves standard input to the menu.
+# Leaves standard input and output to the menu. A first build is long enough to look hung, so it
+# is announced; the mark comes last because menu.exe may exist in a build that was cut short.
 programs:
+	@test -e $(RUN_DIR)/bin/.built || echo "Compilando os programas pela primeira vez, aguarde..." >&2
 	@mkdir -p $(RUN_DIR)
 	@{ cmake -S . -B $(RUN_DIR) -DBUILD_TESTING=OFF && \
 	   cmake --build $(RUN_DIR) --parallel $(JOBS); } </dev/null >$(RUN_DIR)/log 2>&1 || \
 	 { cat $(RUN_DIR)/log >&2; exit 1; }
+	@touch $(RUN_DIR)/bin/.built
