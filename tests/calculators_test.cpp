@@ -253,7 +253,7 @@ TEST(Calculators, TermsAndGraceAreUsedAsTyped) {
         {"dueann_pv_grace", "1000 1 12 6.5", "10655.673828"},
         {"dueann_pmt_pv_grace", "1000 1 12 6.5", "93.846710"},
         {"dueann_pmt_fv_grace", "1000 1 12 6.5", "73.178703"},
-        {"dueann_fv_grace", "100 1 12 -3", "1243.260742"},
+        {"dueann_fv_grace", "100 1 12 -2.5", "1249.461548"},
         {"splitcap_pv", "2500 2.5 10 0", "1952.995972"},
         {"splitcap_rate", "1150 1000 3 0", "5.000000"},
         {"amortsys_sac", "1000 2.5 1", "410.000000 10.000000 400.000000 600.000000"},
